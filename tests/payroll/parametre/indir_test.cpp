@@ -89,6 +89,20 @@ TEST_F(Indir, GivenUpWhileTheServerIsSilent) {
   EXPECT_EQ(Oku("hedef.dat"), "eski");
 }
 
+// Whoever reads the message need not know what the server wants to know.
+TEST(GorunenAdres, NoPasswordIsRepeated) {
+  for (const auto& [adres, gorunen] :
+       Tablo<const char*, const char*>{{"http://ali:gizli@sunucu:8080/p", "http://sunucu:8080/p"},
+                                       {"https://sunucu/p?anahtar=gizli#x", "https://sunucu/p"},
+                                       {"http://ali:giz/li@sunucu/p", "http://sunucu/p"},
+                                       {"http://ali:g@zli@sunucu", "http://sunucu"},
+                                       {"file:///srv/a@b/c", "file:///srv/a@b/c"},
+                                       {"ali@x", "ali@x"}})
+    EXPECT_EQ(GorunenAdres(adres), gorunen);
+  for (const char* adres : {"http://ali:gizli@127.0.0.1:1/p", "ftp://ali:gizli@127.0.0.1/p", "http://ali:giz/li@[/p"})
+    EXPECT_THAT(ParametreDosyasiAl(ParametreDosyasi::Gv, adres).KusurMetni(), testing::Not(HasSubstr("li@"))) << adres;
+}
+
 TEST_F(Indir, TheSettingNamesTheServer) {
   ASSERT_TRUE(MakineAyariYaz("ParametreAdresi", "http://sunucu.ornek/p// "));
   EXPECT_EQ(*ParametreAdresi(2009, 7), "http://sunucu.ornek/p");
