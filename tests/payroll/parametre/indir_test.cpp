@@ -5,7 +5,7 @@
 
 #include "core/ayarlar.h"
 #include "core/ortam.h"
-#include "core/tablo.h"
+#include "core/sinamalar.h"
 #include "dizinli.h"
 #include "payroll/parametre/dosyalar.h"
 #include "sunucu.h"
@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::OrtamKoy;
-using test::Tablo;
+using test::Sinamalar;
 using test::Yanit;
 using testing::HasSubstr;
 
@@ -30,9 +30,9 @@ TEST_F(Indir, TheBytesOfAnAddressLandAsTheyAre) {
                              {"/bos", Yanit("")},
                              {"/git", Yanit("", "302 Found", "Location: /download/x.txt\r\n")}});
   for (const auto& [url, beklenen] :
-       Tablo<std::string, std::string>{{sunucu.Kok() + "/git", icerik},
-                                       {sunucu.Kok() + "/bos", ""},
-                                       {"FILE://localhost" + Yol("kaynak%20%2525%20%C3%BC%23%3F.txt"), icerik}}) {
+       Sinamalar<std::string, std::string>{{sunucu.Kok() + "/git", icerik},
+                                           {sunucu.Kok() + "/bos", ""},
+                                           {"FILE://localhost" + Yol("kaynak%20%2525%20%C3%BC%23%3F.txt"), icerik}}) {
     const auto durum = ParametreIndir(url, Dizin(), "hedef.dat");
     EXPECT_TRUE(durum) << durum.KusurMetni();
     EXPECT_EQ(Oku("hedef.dat"), beklenen) << url;
@@ -52,21 +52,21 @@ TEST_F(Indir, AFailureLeavesTheFile) {
                              {"/donup-dur", Yanit("", "302 Found", "Location: /donup-dur\r\n")}});
   const IndirmeSiniri sinir{.baglanti = 200ms, .toplam = 300ms, .enCokBayt = 4096};
   for (const auto& [url, neden] :
-       Tablo<std::string, const char*>{{sunucu.Kok() + "/yok", "sunucu 404 yanıtını verdi"},
-                                       {sunucu.Kok() + "/yarim", "aktarım yarıda kesildi"},
-                                       {sunucu.Kok() + "/sessiz", "süre doldu"},
-                                       {sunucu.Kok() + "/uzun", "dosya 4096 bayttan büyük"},
-                                       {sunucu.Kok() + "/boyu-uzun", "dosya 4096 bayttan büyük"},
-                                       {sunucu.Kok() + "/dosyaya", "Parametre Bulunamadı"},
-                                       {sunucu.Kok() + "/donup-dur", "Parametre Bulunamadı"},
-                                       {"http://127.0.0.1:1/x", "sunucuya bağlanılamadı"},
-                                       {"file://" + Dizin(), "dosya okunamadı"},
-                                       {"file://" + Yol("boru"), "dosya okunamadı"},
-                                       {"file:///dev/zero", "dosya okunamadı"},
-                                       {"file://baskabilgisayar" + Yol("gizli"), "http:, https: ya da file:"},
-                                       {"ftp://127.0.0.1/x", "http:, https: ya da file:"},
-                                       {Yol("gizli"), "http:, https: ya da file:"},
-                                       {"", "http:, https: ya da file:"}}) {
+       Sinamalar<std::string, const char*>{{sunucu.Kok() + "/yok", "sunucu 404 yanıtını verdi"},
+                                           {sunucu.Kok() + "/yarim", "aktarım yarıda kesildi"},
+                                           {sunucu.Kok() + "/sessiz", "süre doldu"},
+                                           {sunucu.Kok() + "/uzun", "dosya 4096 bayttan büyük"},
+                                           {sunucu.Kok() + "/boyu-uzun", "dosya 4096 bayttan büyük"},
+                                           {sunucu.Kok() + "/dosyaya", "Parametre Bulunamadı"},
+                                           {sunucu.Kok() + "/donup-dur", "Parametre Bulunamadı"},
+                                           {"http://127.0.0.1:1/x", "sunucuya bağlanılamadı"},
+                                           {"file://" + Dizin(), "dosya okunamadı"},
+                                           {"file://" + Yol("boru"), "dosya okunamadı"},
+                                           {"file:///dev/zero", "dosya okunamadı"},
+                                           {"file://baskabilgisayar" + Yol("gizli"), "http:, https: ya da file:"},
+                                           {"ftp://127.0.0.1/x", "http:, https: ya da file:"},
+                                           {Yol("gizli"), "http:, https: ya da file:"},
+                                           {"", "http:, https: ya da file:"}}) {
     EXPECT_THAT(ParametreIndir(url, Dizin(), "hedef.dat", sinir).KusurMetni(), HasSubstr(neden)) << url;
     EXPECT_EQ(Oku("hedef.dat"), "eski") << url;
   }
@@ -92,12 +92,12 @@ TEST_F(Indir, GivenUpWhileTheServerIsSilent) {
 // Whoever reads the message need not know what the server wants to know.
 TEST(GorunenAdres, NoPasswordIsRepeated) {
   for (const auto& [adres, gorunen] :
-       Tablo<const char*, const char*>{{"http://ali:gizli@sunucu:8080/p", "http://sunucu:8080/p"},
-                                       {"https://sunucu/p?anahtar=gizli#x", "https://sunucu/p"},
-                                       {"http://ali:giz/li@sunucu/p", "http://sunucu/p"},
-                                       {"http://ali:g@zli@sunucu", "http://sunucu"},
-                                       {"file:///srv/a@b/c", "file:///srv/a@b/c"},
-                                       {"ali@x", "ali@x"}})
+       Sinamalar<const char*, const char*>{{"http://ali:gizli@sunucu:8080/p", "http://sunucu:8080/p"},
+                                           {"https://sunucu/p?anahtar=gizli#x", "https://sunucu/p"},
+                                           {"http://ali:giz/li@sunucu/p", "http://sunucu/p"},
+                                           {"http://ali:g@zli@sunucu", "http://sunucu"},
+                                           {"file:///srv/a@b/c", "file:///srv/a@b/c"},
+                                           {"ali@x", "ali@x"}})
     EXPECT_EQ(GorunenAdres(adres), gorunen);
   for (const char* adres : {"http://ali:gizli@127.0.0.1:1/p", "ftp://ali:gizli@127.0.0.1/p", "http://ali:giz/li@[/p"})
     EXPECT_THAT(ParametreDosyasiAl(ParametreDosyasi::Gv, adres).KusurMetni(), testing::Not(HasSubstr("li@"))) << adres;
